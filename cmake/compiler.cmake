@@ -78,8 +78,8 @@ if(LISTA_FUZZ)
   ]] LISTA_MA_LIBFUZZER)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
   if(NOT LISTA_MA_LIBFUZZER)
-    message(FATAL_ERROR "The fuzz preset needs clang with libFuzzer (Debian/Ubuntu: apt-get install "
-                        "clang libclang-rt-14-dev; Homebrew: brew install llvm)")
+    message(FATAL_ERROR "The fuzz preset needs clang with libFuzzer (Debian/Ubuntu: clang "
+                        "libclang-rt-dev; Homebrew: llvm)")
   endif()
   # The run is instrumented too, for coverage; only the fuzz targets link libFuzzer's main.
   target_compile_options(lista_sanitizery INTERFACE -fsanitize=fuzzer-no-link,address,undefined

@@ -6,23 +6,19 @@ if(NOT LISTA_TRIPLE)
 endif()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LISTA_TRIPLE)
 
-# Every architecture Debian releases for beside amd64: its GNU triple, Debian name, what uname -m
-# prints where its archive runs, and qemu-user's name. armel's program runs on every 32-bit ARM
-# from ARMv5 up (the Raspberry Pi Zero and 1 are ARMv6); armhf's needs ARMv7.
-set(cele
-    aarch64-linux-gnu:arm64:aarch64:aarch64
-    arm-linux-gnueabi:armel:armv6l:arm
-    arm-linux-gnueabihf:armhf:armv7l:arm
-    i686-linux-gnu:i386:i686:i386
-    powerpc64le-linux-gnu:ppc64el:ppc64le:ppc64le
-    riscv64-linux-gnu:riscv64:riscv64:riscv64
-    s390x-linux-gnu:s390x:s390x:s390x)
-list(FILTER cele INCLUDE REGEX "^${LISTA_TRIPLE}:")
-if(NOT LISTA_TRIPLE OR NOT cele)
+include(${CMAKE_CURRENT_LIST_DIR}/cele.cmake)
+set(cel "")
+foreach(wiersz IN LISTS lista_cele)
+  string(REGEX REPLACE " +" ";" wiersz "${wiersz}")
+  list(GET wiersz 0 triple)
+  if(triple STREQUAL LISTA_TRIPLE AND NOT triple MATCHES "^x86_64")
+    set(cel "${wiersz}")
+  endif()
+endforeach()
+if(NOT cel)
   message(FATAL_ERROR "Name the target in LISTA_TRIPLE, as its GNU triple: s390x-linux-gnu, say "
-                      "(cmake/debian-cross.cmake lists them all)")
+                      "(cmake/cele.cmake lists them all)")
 endif()
-string(REPLACE ":" ";" cel ${cele})
 list(GET cel 3 qemu)
 
 set(CMAKE_SYSTEM_NAME Linux)

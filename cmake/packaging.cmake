@@ -33,3 +33,8 @@ if(NOT WIN32)
   set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
 include(CPack)
+
+# The README's uninstall: removes the files the last install listed in its manifest, and no other,
+# under any prefix, wherever cmake runs.
+file(WRITE ${CMAKE_BINARY_DIR}/uninstall.cmake
+     "file(STRINGS \"${CMAKE_BINARY_DIR}/install_manifest.txt\" pliki)\nfile(REMOVE \${pliki})\n")

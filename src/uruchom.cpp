@@ -144,7 +144,7 @@ bool wczytaj(std::streambuf& zrodlo, std::ostream& bledy, Porzadkowa ktora, int&
 int uruchom(std::streambuf& wejscie, std::ostream& wyjscie, std::ostream& bledy) {
     try {
         LinkedLista lista;
-        wyjscie << " Podaj trzy liczby, a ja dodam je do listy" << std::endl;
+        wyjscie << zacheta << std::endl;
         if (!wyjscie) {
             return blad(bledy, Komunikat::zapis);
         }
@@ -163,10 +163,10 @@ int uruchom(std::streambuf& wejscie, std::ostream& wyjscie, std::ostream& bledy)
         lista.dodaj(liczba1);
         lista.dodaj(liczba2);
         lista.dodaj(liczba3);
-        wyjscie << "Rozmiar listy: " << lista.rozmiar() << std::endl
-                << "Pierwszy element listy: " << lista[0] << std::endl
-                << "Drugi element listy: " << lista[1] << std::endl
-                << "Trzeci element listy: " << lista[2] << std::endl;
+        wyjscie << etykiety[0] << lista.rozmiar() << std::endl;
+        for (int i = 0; i < lista.rozmiar(); ++i) {
+            wyjscie << etykiety.at(static_cast<std::size_t>(i) + 1) << lista[i] << std::endl;
+        }
         if (!wyjscie) {
             return blad(bledy, Komunikat::zapis);
         }

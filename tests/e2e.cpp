@@ -1,7 +1,8 @@
 // Runs one case of the end-to-end table against the program and compares standard output (or the
 // terminal's screen), standard error and exit status exactly; exits 77, for a skipped test, when
 // the case needs a terminal and there is none. Starting the program is the one thing done the
-// platform's own way, in uruchomProgram().
+// platform's own way, in uruchomProgram(). Given a document (README.md, a manual page) and the
+// case name "sesje", it runs every session the document shows, as sesje() reads them.
 // Usage: lista_e2e PROGRAM TABLE CASE [EMULATOR ARG...]
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,7 @@ struct Przypadek {
     std::vector<std::size_t> ekranPrzed;  // for each input line, how much of `wyjscie` comes first
     std::vector<std::string> przedProgramem;  // "@ windows" words: they start the program
     bool bezSigpipe = false;                  // started with SIGPIPE ignored
+    bool razem = false;  // standard error goes where standard output does, as on a screen
     std::string wyjscie;
     std::string bledy;
     std::string statusy;  // one for each run, each followed by a space
@@ -180,7 +183,7 @@ std::string zawartosc(const fs::path& sciezka) {
 
 // Windows writes its line ends as CRLF; they count as the same lines.
 std::string jakoLinie(std::string tekst) {
-    for (std::size_t i; (i = tekst.find("\r\n")) != std::string::npos;) {
+    for (std::size_t i = tekst.find("\r\n"); i != std::string::npos; i = tekst.find("\r\n")) {
         tekst.erase(i, 1);
     }
     return tekst;
@@ -212,7 +215,8 @@ Wynik uruchomProgram(const std::vector<std::string>& polecenie, const Przypadek&
     start.dwFlags = STARTF_USESTDHANDLES;
     start.hStdInput = otworz(wejscie, GENERIC_READ, OPEN_EXISTING);
     start.hStdOutput = otworz(wyjscie, GENERIC_WRITE, CREATE_ALWAYS);
-    start.hStdError = otworz(bledy, GENERIC_WRITE, CREATE_ALWAYS);
+    start.hStdError =
+        przypadek.razem ? start.hStdOutput : otworz(bledy, GENERIC_WRITE, CREATE_ALWAYS);
     std::wstring linia = L"\"" + fs::path(program).wstring() + L"\"";
     PROCESS_INFORMATION proces{};
     Wynik wynik;
@@ -234,7 +238,9 @@ Wynik uruchomProgram(const std::vector<std::string>& polecenie, const Przypadek&
     }
     CloseHandle(start.hStdInput);
     CloseHandle(start.hStdOutput);
-    CloseHandle(start.hStdError);
+    if (!przypadek.razem) {
+        CloseHandle(start.hStdError);
+    }
     wynik.wyjscie = jakoLinie(zawartosc(wyjscie));
     wynik.bledy = jakoLinie(zawartosc(bledy));
     return wynik;
@@ -316,13 +322,23 @@ void czytaj(int glowny, std::string& ekran) {
     }
 }
 
-// Reads the screen until it shows `tekst` from its top (all of it and no more, where `caly`), or
-// for at most `czas`.
-void czekajNa(int glowny, std::string& ekran, const std::string& tekst, bool caly,
-              std::chrono::milliseconds czas) {
+// Reads the screen until it shows `tekst` from its top (all of it and no more, where `caly`), for
+// at most `czas`; false at once when the screen can no longer become `calosc`, the whole screen
+// expected, since what a terminal shows only grows.
+bool czekajNa(int glowny, std::string& ekran, const std::string& tekst, bool caly,
+              std::chrono::milliseconds czas, const std::string& calosc) {
     const auto termin = std::chrono::steady_clock::now() + czas;
-    while ((caly ? widok(ekran) != tekst : widok(ekran).rfind(tekst, 0) != 0) &&
-           std::chrono::steady_clock::now() < termin) {
+    for (;;) {
+        std::string teraz = widok(ekran);
+        if (caly ? teraz == tekst : teraz.rfind(tekst, 0) == 0) {
+            return true;
+        }
+        if (!teraz.empty()) {
+            teraz.pop_back();  // the last line may still be on its way
+        }
+        if (calosc.rfind(teraz, 0) != 0 || std::chrono::steady_clock::now() >= termin) {
+            return false;
+        }
         czytaj(glowny, ekran);
     }
 }
@@ -397,8 +413,10 @@ std::chrono::nanoseconds podaj(int dokad, const Przypadek& przypadek, pid_t dzie
 // after the line before, as a person does. Wine's first start takes seconds.
 void pisz(int glowny, std::string& ekran, const Przypadek& przypadek) {
     for (std::size_t i = 0; i < przypadek.wejscie.size(); ++i) {
-        czekajNa(glowny, ekran, przypadek.wyjscie.substr(0, przypadek.ekranPrzed[i]), false,
-                 std::chrono::seconds(30));
+        if (!czekajNa(glowny, ekran, przypadek.wyjscie.substr(0, przypadek.ekranPrzed[i]), false,
+                      std::chrono::seconds(30), przypadek.wyjscie)) {
+            return;  // a screen that cannot match: the program is killed, and the two compared
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const std::string& klawisze = przypadek.wejscie[i];
         if (::write(glowny, klawisze.data(), klawisze.size()) < 0) {
@@ -469,7 +487,12 @@ std::array<int, 2> wyjscieDla(const Przypadek& przypadek, const fs::path& katalo
     if (przypadek.cel != "|") {
         const fs::path sciezka =
             przypadek.cel.empty() ? katalog / "stdout" : fs::path(przypadek.cel);
-        return {otworz(sciezka, O_WRONLY | O_CREAT | O_TRUNC), bledy};
+        const int wyjscie = otworz(sciezka, O_WRONLY | O_CREAT | O_TRUNC);
+        if (przypadek.razem) {
+            ::close(bledy);
+            return {wyjscie, wlasny(::dup(wyjscie))};
+        }
+        return {wyjscie, bledy};
     }
     if (::pipe(potok.data()) == 0) {
         ::close(potok[0]);  // its reader has gone before the program starts
@@ -509,7 +532,8 @@ Wynik uruchomProgram(const std::vector<std::string>& polecenie, const Przypadek&
         czekaj(dziecko, przypadek, naTerminalu ? podajnik : -1, ekran, wynik);
     }
     if (naTerminalu) {  // what the program wrote last may still be on its way
-        czekajNa(podajnik, ekran, przypadek.wyjscie, true, std::chrono::seconds(1));
+        czekajNa(podajnik, ekran, przypadek.wyjscie, true, std::chrono::seconds(1),
+                 przypadek.wyjscie);
         wynik.wyjscie = widok(ekran);
     } else {
         wynik.wyjscie = przypadek.cel.empty() ? zawartosc(katalog / "stdout") : "";
@@ -525,12 +549,159 @@ Wynik uruchomProgram(const std::vector<std::string>& polecenie, const Przypadek&
 
 #endif
 
-bool porownaj(const char* co, const std::string& oczekiwane, const std::string& faktyczne) {
+bool porownaj(std::ostream& raport, const char* co, const std::string& oczekiwane,
+              const std::string& faktyczne) {
     if (oczekiwane == faktyczne) {
         return true;
     }
-    std::cout << "expected " << co << ":\n" << oczekiwane << "actual " << co << ":\n" << faktyczne;
+    raport << "expected " << co << ":\n" << oczekiwane << "actual " << co << ":\n" << faktyczne;
     return false;
+}
+
+// A document's sessions, each with the line it starts on. A session is a line "$ COMMAND" in a
+// code block (Markdown's ``` or a manual page's .EX), and what the block shows after it, to its
+// end or the next "$ ": the screen, standard output and error together. COMMAND is the program
+// alone, at a terminal; or `echo "TEXT" |` or `printf 'TEXT' |` before it, TEXT on standard
+// input; and `; echo $?` after it, the status on the last line (else 0). At a terminal, a manual
+// page's bold lines are typed; in Markdown, the one line after the prompt is.
+using Wiersze = std::vector<std::pair<std::string, bool>>;  // a session's lines; each typed or not
+
+// The case a session makes: its command, and the lines the block shows after it.
+Przypadek sesja(std::string polecenie, Wiersze wiersze, bool strona) {
+    Przypadek przypadek;
+    przypadek.jest = true;
+    std::string status = "0";
+    if (const std::size_t gdzie = polecenie.find("; echo $?"); gdzie != std::string::npos) {
+        polecenie.erase(gdzie);
+        if (!wiersze.empty()) {
+            status = wiersze.back().first;
+            wiersze.pop_back();
+        }
+    }
+    przypadek.statusy = std::to_string(std::stoi(status)) + ' ';
+    if (const std::size_t potok = polecenie.find(" | "); potok != std::string::npos) {
+        const bool printf = polecenie.rfind("printf ", 0) == 0;
+        const std::size_t od = printf ? 7 : 5;
+        std::string tekst = polecenie.substr(od, potok - od);
+        if (tekst.size() >= 2 && (tekst.front() == '"' || tekst.front() == '\'')) {
+            tekst = tekst.substr(1, tekst.size() - 2);
+        }
+        przypadek.wejscie.push_back(printf ? odkoduj(tekst) : tekst + '\n');
+        przypadek.razem = true;
+    } else {
+        przypadek.zrodlo = ">";
+    }
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        const bool pisany = strona ? wiersze[i].second : i == 1;
+        if (pisany && przypadek.zrodlo == ">") {
+            przypadek.wejscie.push_back(wiersze[i].first + '\r');
+            przypadek.ekranPrzed.push_back(przypadek.wyjscie.size());
+        }
+        przypadek.wyjscie += wiersze[i].first + '\n';
+    }
+    return przypadek;
+}
+
+// A manual page's line as the page shows it, and whether it is all in bold: typed, in a session.
+std::pair<std::string, bool> jakPokazany(std::string wiersz) {
+    const bool pisany = wiersz.rfind("\\fB", 0) == 0;
+    for (const auto& [kod, znak] :
+         {std::pair{"\\fB", ""}, std::pair{"\\fP", ""}, std::pair{"\\fR", ""},
+          std::pair{"\\-", "-"}, std::pair{"\\e", "\\"}}) {
+        for (std::size_t i = wiersz.find(kod); i != std::string::npos; i = wiersz.find(kod)) {
+            wiersz.replace(i, std::string_view(kod).size(), znak);
+        }
+    }
+    return {wiersz, pisany};
+}
+
+std::vector<std::pair<std::size_t, Przypadek>> sesje(const fs::path& sciezka) {
+    const bool strona = sciezka.extension() != ".md";
+    std::vector<std::pair<std::size_t, Przypadek>> wynik;
+    Wiersze wiersze;
+    std::size_t poczatek = 0;
+    std::string polecenie;
+    const auto zamknij = [&] {
+        if (!polecenie.empty()) {
+            wynik.emplace_back(poczatek, sesja(polecenie, wiersze, strona));
+        }
+        polecenie.clear();
+        wiersze.clear();
+    };
+    std::ifstream plik(sciezka);
+    bool wBloku = false;
+    std::size_t numer = 0;
+    for (std::string wiersz; std::getline(plik, wiersz);) {
+        ++numer;
+        if (wiersz.rfind(strona ? ".EX" : "```", 0) == 0 || (strona && wiersz == ".EE")) {
+            zamknij();
+            wBloku = !wBloku && wiersz != ".EE";
+            continue;
+        }
+        if (!wBloku) {
+            continue;
+        }
+        bool pisany = false;
+        if (strona) {
+            std::tie(wiersz, pisany) = jakPokazany(wiersz);
+        }
+        if (wiersz.rfind("$ ", 0) == 0) {
+            zamknij();
+            poczatek = numer;
+            polecenie = wiersz.substr(2);
+        } else if (!polecenie.empty()) {
+            wiersze.emplace_back(wiersz, pisany);
+        }
+    }
+    zamknij();
+    return wynik;
+}
+
+// Runs one case, and says what differs, each line after `gdzie`; true where nothing does, or the
+// case is skipped.
+bool sprawdzPrzypadek(const std::vector<std::string>& polecenie, const Przypadek& przypadek,
+                      const std::string& gdzie, bool& pominiety) {
+    const fs::path katalog =
+        fs::temp_directory_path() /
+        ("lista_e2e." + std::to_string(::getpid()) + "." +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(katalog);
+    const Wynik wynik = uruchomProgram(polecenie, przypadek, katalog);
+    fs::remove_all(katalog);
+    if (wynik.pominiety) {
+        std::cout << gdzie << "skipped: there is no pseudo-terminal here\n";
+        pominiety = true;
+        return true;
+    }
+    bool dobrze = true;
+    std::ostringstream raport;
+    if (wynik.zabity) {
+        raport << "the program had not ended "
+               << std::chrono::duration<double>(limitCzasu(przypadek)).count()
+               << (przypadek.zrodlo == ">" ? " s after the last key" : " s after it started")
+               << ", so it was killed\n";
+        dobrze = false;
+    }
+    dobrze =
+        (!przypadek.cel.empty() || porownaj(raport, "stdout", przypadek.wyjscie, wynik.wyjscie)) &&
+        dobrze;
+    dobrze = porownaj(raport, "stderr", przypadek.bledy, wynik.bledy) && dobrze;
+    if (przypadek.zrodlo == "~" &&
+        (wynik.procesor > pauza / 20 || wynik.pobudki > pobudekNajwyzej)) {
+        raport << "waiting for the input took "
+               << std::chrono::duration<double, std::milli>(wynik.procesor).count()
+               << " ms of CPU time and " << wynik.pobudki << " wake-ups; the limits are "
+               << (pauza / 20).count() << " ms and " << pobudekNajwyzej << '\n';
+        dobrze = false;
+    }
+    if (wynik.statusy != przypadek.statusy) {
+        raport << "exit status: expected " << przypadek.statusy << "got " << wynik.statusy << '\n';
+        dobrze = false;
+    }
+    if (!dobrze) {
+        std::cout << gdzie << raport.str();
+    }
+    return dobrze;
 }
 
 int sprawdz(const std::vector<std::string>& argumenty) {
@@ -539,52 +710,34 @@ int sprawdz(const std::vector<std::string>& argumenty) {
         return 2;
     }
     const std::string& nazwa = argumenty[3];
-    std::ifstream tabela(argumenty[2]);
-    const Przypadek przypadek = wczytajPrzypadek(tabela, nazwa);
-    if (!przypadek.jest) {
-        std::cerr << "no case " << nazwa << " in " << argumenty[2] << '\n';
+    const fs::path tabela = argumenty[2];
+    std::vector<std::pair<std::size_t, Przypadek>> przypadki;
+    if (nazwa == "sesje") {
+        przypadki = sesje(tabela);
+    } else {
+        std::ifstream plik(tabela);
+        przypadki.emplace_back(0, wczytajPrzypadek(plik, nazwa));
+    }
+    if (przypadki.empty() || !przypadki.front().second.jest) {
+        std::cerr << "no case " << nazwa << " in " << tabela.string() << '\n';
         return 2;
     }
-    const fs::path katalog =
-        fs::temp_directory_path() /
-        ("lista_e2e." + nazwa + "." +
-         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::create_directories(katalog);
     // Under the emulator that runs the runner, if any: the program is built for the same target.
-    std::vector<std::string> polecenie(std::next(argumenty.begin(), 4), argumenty.end());
-    polecenie.insert(polecenie.end(), przypadek.przedProgramem.begin(),
-                     przypadek.przedProgramem.end());
-    polecenie.push_back(argumenty[1]);
-    const Wynik wynik = uruchomProgram(polecenie, przypadek, katalog);
-    fs::remove_all(katalog);
-    if (wynik.pominiety) {
-        std::cout << "skipped: there is no pseudo-terminal here\n";
-        return kodPominiecia;
+    bool dobrze = true;
+    bool pominiety = false;
+    for (const auto& [numer, przypadek] : przypadki) {
+        std::vector<std::string> polecenie(std::next(argumenty.begin(), 4), argumenty.end());
+        polecenie.insert(polecenie.end(), przypadek.przedProgramem.begin(),
+                         przypadek.przedProgramem.end());
+        polecenie.push_back(argumenty[1]);
+        const std::string gdzie =
+            numer == 0 ? "" : tabela.filename().string() + ":" + std::to_string(numer) + ": ";
+        dobrze = sprawdzPrzypadek(polecenie, przypadek, gdzie, pominiety) && dobrze;
     }
-    if (wynik.zabity) {
-        std::cout << "the program had not ended "
-                  << std::chrono::duration<double>(limitCzasu(przypadek)).count()
-                  << (przypadek.zrodlo == ">" ? " s after the last key" : " s after it started")
-                  << ", so it was killed\n";
+    if (!dobrze) {
         return EXIT_FAILURE;
     }
-
-    bool dobrze = !przypadek.cel.empty() || porownaj("stdout", przypadek.wyjscie, wynik.wyjscie);
-    dobrze = porownaj("stderr", przypadek.bledy, wynik.bledy) && dobrze;
-    if (przypadek.zrodlo == "~" &&
-        (wynik.procesor > pauza / 20 || wynik.pobudki > pobudekNajwyzej)) {
-        std::cout << "waiting for the input took "
-                  << std::chrono::duration<double, std::milli>(wynik.procesor).count()
-                  << " ms of CPU time and " << wynik.pobudki << " wake-ups; the limits are "
-                  << (pauza / 20).count() << " ms and " << pobudekNajwyzej << '\n';
-        dobrze = false;
-    }
-    if (wynik.statusy != przypadek.statusy) {
-        std::cout << "exit status: expected " << przypadek.statusy << "got " << wynik.statusy
-                  << '\n';
-        dobrze = false;
-    }
-    return dobrze ? EXIT_SUCCESS : EXIT_FAILURE;
+    return pominiety && przypadki.size() == 1 ? kodPominiecia : EXIT_SUCCESS;
 }
 
 }  // namespace

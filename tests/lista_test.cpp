@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <ios>
@@ -19,8 +20,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <array>
 
 #include "wejscie.hpp"
 #endif
@@ -74,7 +73,16 @@ namespace {
 
 using Wartosci = std::vector<int>;
 
-const std::string zacheta = " Podaj trzy liczby, a ja dodam je do listy\n";
+const std::string zachetaLinia = std::string(zacheta) + '\n';
+
+// The report for these three numbers, from the prompt on, as the run writes it.
+std::string raport(const std::array<int, 3>& liczby) {
+    std::string tekst = zachetaLinia + std::string(etykiety[0]) + "3\n";
+    for (std::size_t i = 0; i < liczby.size(); ++i) {
+        tekst += std::string(etykiety.at(i + 1)) + std::to_string(liczby.at(i)) + '\n';
+    }
+    return tekst;
+}
 
 // Passes the first `limit` bytes, then fails: as input it gives them and then throws, as
 // libstdc++'s file buffer does on a failed read and standard input's buffer does here; as output
@@ -185,7 +193,7 @@ TEST(Program, EveryFailedAllocationEndsInOneErrorLine) {
         EXPECT_EQ(status, 1);
         if (bledy.str() == "Błąd: brak pamięci\n") {
             ++brakiPamieci;
-            EXPECT_EQ(wyjscie.str(), " Podaj trzy liczby, a ja dodam je do listy\n");
+            EXPECT_EQ(wyjscie.str(), zachetaLinia);
         } else {
             EXPECT_EQ(bledy.str(), "Błąd: zapis na standardowe wyjście nie powiódł się\n");
         }
@@ -204,10 +212,11 @@ TEST(Program, EveryFailedReadIsAnError) {
         const int status = uruchom(wejscie, wyjscie, bledy);
         if (n == tekst.size()) {
             EXPECT_EQ(status, 0) << bledy.str();
+            EXPECT_EQ(wyjscie.str(), raport({12, 345, 6789}));
             break;
         }
         EXPECT_EQ(status, 1) << n;
-        EXPECT_EQ(wyjscie.str(), zacheta) << n;
+        EXPECT_EQ(wyjscie.str(), zachetaLinia) << n;
         EXPECT_EQ(bledy.str(), "Błąd: odczyt ze standardowego wejścia nie powiódł się\n") << n;
     }
 }
@@ -215,17 +224,15 @@ TEST(Program, EveryFailedReadIsAnError) {
 // Fails the output after each byte in turn: every run that could not write all of its report
 // says so with status 1.
 TEST(Program, EveryFailedWriteIsAnError) {
-    const std::string raport = zacheta +
-                               "Rozmiar listy: 3\nPierwszy element listy: 4\n"
-                               "Drugi element listy: 8\nTrzeci element listy: 15\n";
-    for (std::size_t n = 0; n <= raport.size(); ++n) {
+    const std::string pelny = raport({4, 8, 15});
+    for (std::size_t n = 0; n <= pelny.size(); ++n) {
         Awaria cel("", n);
         std::ostream wyjscie(&cel);
         std::stringbuf wejscie("4 8 15\n");
         std::ostringstream bledy;
         const int status = uruchom(wejscie, wyjscie, bledy);
-        EXPECT_EQ(cel.zapisane(), raport.substr(0, n));
-        if (n == raport.size()) {
+        EXPECT_EQ(cel.zapisane(), pelny.substr(0, n));
+        if (n == pelny.size()) {
             EXPECT_EQ(status, 0) << bledy.str();
             break;
         }
