@@ -10,6 +10,10 @@ set -euo pipefail
 limity=("${@:3}")
 ((${#limity[@]})) || limity=(0.75 1.0 1.0)
 
+# The baseline's copy of the prompt and labels must be the program's, or the two do different jobs.
+[[ $(printf '4 8 15\n' | "$1") == "$(printf '4 8 15\n' | "$2")" ]] ||
+  { echo "$2 does not write what $1 writes for 4 8 15" >&2; exit 1; }
+
 mega=1000000
 wejscie() {
   case $1 in
