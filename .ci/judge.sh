@@ -17,12 +17,12 @@ is_for() {
 
 # judge_deb ARCH MACHINE [QEMU], judge_archive MACHINE [QEMU]: a .deb as the debs pass left it, an
 # archive as the packages pass did. Its checksum holds; its program is for the machine in its name,
-# the .deb's linked dynamically and hardened as Debian asks (PIE, stack protector, read-only
-# relocations, immediate binding: fortify finds nothing to protect here, and Debian 12's C start
-# files lack the control-flow marking), the archive's statically, for the oldest Linux the README
-# names. Every end-to-end case runs against it, the archive's as the README's line unpacks it,
-# another machine's under qemu-user: the .deb's with the libraries it was built with (the debs
-# pass's build/debian/sysroot), the archive's on each processor its name stands for.
+# the .deb's linked dynamically, hardened as Debian asks (fortify finds nothing to protect here,
+# and Debian 12's C start files lack the control-flow marking) and, on 32 bits, with 64-bit file
+# offsets; the archive's statically, for its oldest Linux (cmake/cele.cmake). Every end-to-end
+# case runs against another machine's .deb under qemu-user, with the libraries it was built with
+# (build/debian/sysroot), and against each archive as the README's line unpacks it, on each
+# processor its name stands for.
 judge_deb() {
   local deb dir=build/z/deb-$1
   deb=$(deb_of "$1")
@@ -31,17 +31,22 @@ judge_deb() {
   dpkg-deb -x "build/packages/$deb" "$dir"
   is_for "$dir/usr/bin/lista" "$2" dynamically
   hardening-check --nofortify --nocfprotection "$dir/usr/bin/lista"
-  e2e_on "$dir/usr/bin/lista" ${3:+"qemu-$3" -L build/debian/sysroot}
+  if [[ $(file -b "$dir/usr/bin/lista") == *32-bit* ]]; then
+    [[ $(readelf --dyn-syms -W "$dir/usr/bin/lista" | grep -ow 'lseek\(64\)\?') == lseek64 ]] ||
+      { echo "$deb's program seeks with 32-bit offsets" >&2; exit 1; }
+  fi
+  [[ -z ${3:-} ]] || e2e_on "$dir/usr/bin/lista" "qemu-$3" -L build/debian/sysroot
 }
 judge_archive() {
-  local archive dir=build/z/$1 processor
+  local archive dir=build/z/$1 processor kernel
+  kernel=$(awk -v m="$1" '$3 == m { print $5 }' <<<"$targets")
   archive=$(archive_of "$1")
   (cd build/packages && sha256sum -c "$archive.sha256")
   rm -rf "$dir" && mkdir -p "$dir"
   (cd build/packages && HOME=$OLDPWD/$dir bash -euc "$(archive_line "$1")")
   is_for "$dir/.local/bin/lista" "$1" statically
-  [[ $(file -b "$dir/.local/bin/lista") == *"for GNU/Linux $(kernel_of "$1").0,"* ]] ||
-    { echo "$archive's program is not for Linux $(kernel_of "$1"), as the README says" >&2; exit 1; }
+  [[ $(file -b "$dir/.local/bin/lista") == *"for GNU/Linux $kernel.0,"* ]] ||
+    { echo "$archive's program is not for Linux $kernel, as cmake/cele.cmake says" >&2; exit 1; }
   for processor in ${cpus[$1]:-""}; do
     e2e_on "$dir/.local/bin/lista" ${2:+"qemu-$2"} ${processor:+-cpu "$processor"}
   done

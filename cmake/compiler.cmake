@@ -22,6 +22,8 @@ if(MSVC)
   target_compile_options(lista_ustawienia INTERFACE /W4 /permissive- /utf-8)
 else()
   target_compile_options(lista_ustawienia INTERFACE -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
+  # 64-bit file offsets on 32-bit systems too: standard input may be a file past 2 GiB.
+  target_compile_definitions(lista_ustawienia INTERFACE _FILE_OFFSET_BITS=64)
 endif()
 
 # Sanitizers where the compiler has them. Any report ends the process, so a test cannot pass over

@@ -66,14 +66,28 @@ Wejscie::int_type Wejscie::underflow() {
 
 int Wejscie::sync() {
     // A file shared with the next reader, as in `{ lista; lista; } < plik`, is left just past what
-    // the reader took, as head(1) leaves it. A pipe or a terminal cannot seek: what it gave is
-    // gone, and nothing is wrong. Windows reads a file in text mode, where CR LF comes as one
-    // byte, so the count in the buffer is no offset in the file, and nothing is given back there.
+    // the reader took, as head(1) leaves it. A pipe or a terminal cannot seek (ESPIPE): what it
+    // gave is gone, and nothing is wrong. Where the offset moved but cannot be told in an off_t
+    // (EOVERFLOW), the bytes are the next reader's all the same, so they are dropped here. Windows
+    // reads a file in text mode, where CR LF comes as one byte, so the count in the buffer is no
+    // offset in the file, and nothing is given back there.
 #ifndef _WIN32
-    const off_t reszta = egptr() - gptr();
-    if (reszta > 0 && ::lseek(deskryptor, -reszta, SEEK_CUR) >= 0) {
-        setg(eback(), egptr(), egptr());
+    const long long reszta = egptr() - gptr();
+    if (reszta > 0) {
+        const int blad = cofnij(reszta);
+        if (blad == 0 || blad == EOVERFLOW) {
+            setg(eback(), egptr(), egptr());
+        }
     }
 #endif
     return 0;
+}
+
+int Wejscie::cofnij([[maybe_unused]] long long ile) {
+#ifdef _WIN32
+    return ENOSYS;
+#else
+    static_assert(sizeof(off_t) >= sizeof(long long), "64-bit file offsets, as the build asks");
+    return ::lseek(deskryptor, static_cast<off_t>(-ile), SEEK_CUR) >= 0 ? 0 : errno;
+#endif
 }

@@ -29,6 +29,9 @@ public:
 protected:
     int_type underflow() override;
     int sync() override;
+    // Moves the input's offset back by `ile` bytes: 0, or the system's reason it could not. A test
+    // stands in for the system here, to fail it.
+    virtual int cofnij(long long ile);
 
 private:
     int deskryptor;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ios>
 #include <iterator>
@@ -272,6 +274,55 @@ TEST(Wejscie, FailedWaitIsAFailedRead) {
         EXPECT_EQ(status, awaria ? 1 : 0);
         EXPECT_EQ(bledy.str(),
                   awaria ? "Błąd: odczyt ze standardowego wejścia nie powiódł się\n" : "");
+    }
+}
+#endif
+
+#ifdef __linux__
+// Stands in for the system's lseek where told to: it moves the offset as the system does, then
+// fails as given. A 32-bit lseek past 2 GiB fails so with EOVERFLOW, after the move.
+class Wstrzykniete : public Wejscie {
+public:
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a descriptor, then an errno
+    Wstrzykniete(int plik, int blad) : Wejscie(plik), numer(plik), awaria(blad) {}
+
+protected:
+    int cofnij(long long ile) override {
+        if (awaria < 0) {
+            return Wejscie::cofnij(ile);
+        }
+        if (awaria != ESPIPE) {
+            ::lseek(numer, static_cast<off_t>(-ile), SEEK_CUR);
+        }
+        return awaria;
+    }
+
+private:
+    int numer;
+    int awaria;
+};
+
+// A reader that reads on from the same buffer after the run gets the rest of a file once, and
+// leaves the file at its end: from past 3 GiB (a sparse file), and whatever the give-back met.
+TEST(Wejscie, ReadingOnAfterTheRunGetsTheRestOnce) {
+    const std::string tekst = "4 8 15 reszta\n";
+    constexpr off_t daleko = 3LL << 30;
+    for (const auto& [od, awaria] :
+         {std::pair<off_t, int>{0, -1}, {daleko, -1}, {0, EOVERFLOW}, {0, ESPIPE}}) {
+        std::FILE* plik = std::tmpfile();
+        ASSERT_NE(plik, nullptr);
+        const int numer = ::fileno(plik);
+        ASSERT_EQ(::pwrite(numer, tekst.data(), tekst.size(), od),
+                  static_cast<ssize_t>(tekst.size()));
+        ASSERT_EQ(::lseek(numer, od, SEEK_SET), od);
+        Wstrzykniete wejscie(numer, awaria);
+        std::ostringstream wyjscie;
+        std::ostringstream bledy;
+        EXPECT_EQ(uruchom(wejscie, wyjscie, bledy), 0) << bledy.str();
+        const std::string reszta(std::istreambuf_iterator<char>(&wejscie), {});
+        EXPECT_EQ(reszta, "reszta\n") << "from " << od << ", the give-back failing with " << awaria;
+        EXPECT_EQ(::lseek(numer, 0, SEEK_CUR), od + static_cast<off_t>(tekst.size()));
+        static_cast<void>(std::fclose(plik));
     }
 }
 #endif
