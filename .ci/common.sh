@@ -1,16 +1,16 @@
-# Sourced by every pass: the project root as the working folder; what CI takes from the README and
-# CONTRIBUTING.md (lines of code blocks, or backquoted table cells, each found by how it begins)
-# and from cmake/cele.cmake; the switches CI adds to every build; and the helpers passes share.
+# Sourced by every pass: the project root as the working folder; the commands CI takes from the
+# README and CONTRIBUTING.md, and the machines from cmake/cele.cmake; what CI adds to every build;
+# the helpers passes share.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 umask 022  # the packages are built again under another umask, which must not matter
-export CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL=$(getconf _NPROCESSORS_ONLN)
 
-# code FILE START: each line of FILE's code blocks and backquoted table cells that begins with START.
+# code FILE START: each line of FILE's code blocks and backquoted table cells that begins START.
 code() {
-  awk -v start="$2" '/^```/ { b = !b; next } b { if (index($0, start) == 1) { print; n++ } next }
+  awk -v s="$2" '/^```/ { b = !b; next } b { if (index($0, s) == 1) { print; n++ } next }
     /^\|/ { while (match($0, /`[^`]+`/)) { c = substr($0, RSTART + 1, RLENGTH - 2)
-      if (index(c, start) == 1) { print c; n++ }; $0 = substr($0, RSTART + RLENGTH) } }
+      if (index(c, s) == 1) { print c; n++ }; $0 = substr($0, RSTART + RLENGTH) } }
     END { exit !n }' "$1" || { echo "$1 shows no command that begins \"$2\"" >&2; exit 1; }
 }
 readme_install=$(code README.md 'sudo apt-get update && ')
@@ -22,10 +22,12 @@ readme_deb=$(code README.md 'sudo apt install ./lista_')
 readme_archive=$(code README.md 'mkdir -p ~/.local && tar ')
 readme_uninstall=$(code README.md 'cmake -P ')
 cross_command=$(code CONTRIBUTING.md 'LISTA_TRIPLE=' | sed 's/^LISTA_TRIPLE=[^ ]* //')
+# The README's package lines pick the file for the machine they run on; these, another's.
+deb_line() { echo "${readme_deb//'$(dpkg --print-architecture)'/$1}"; }
+archive_line() { echo "${readme_archive//'$(uname -m)'/$1}"; }
 
-# Every machine a release offers a package for (cmake/cele.cmake): triple, Debian's name, uname -m,
-# qemu, oldest Linux, oldest Debian; target TRIPLE gives the rest of its row. The other machines'
-# triples are cross-built; amd64's is this machine's.
+# Each row: triple, Debian's name, uname -m, qemu, oldest Linux, oldest Debian; target TRIPLE
+# gives the rest of it. The triples are those cross-built, all but this machine's.
 version=$(sed -n 's/^project(lista VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 targets=$(sed -n 's/^ *"\([a-z0-9_]*-linux-gnu[a-z]* [^"]*\)")\{0,1\}$/\1/p' cmake/cele.cmake | tr -s ' ')
 triples=$(cut -d' ' -f1 <<<"$targets" | grep -v '^x86_64-')
@@ -38,13 +40,9 @@ for triple in $triples; do
   read -r a m _ <<<"$(target "$triple")"
   cross_debs+=("$(deb_of "$a")") cross_archives+=("$(archive_of "$m")")
 done
-# The README's lines for a package pick the file for the machine they run on; these for another.
-deb_line() { echo "${readme_deb//'$(dpkg --print-architecture)'/$1}"; }
-archive_line() { echo "${readme_archive//'$(uname -m)'/$1}"; }
 
-# On a user's machine a warning or a lint finding is shown and the build goes on. In CI every one
-# is an error, and a missing clang-tidy or GoogleTest fails; these go into a build tree's cache
-# before the README's command, or a preset's, runs there.
+# In CI every warning and lint finding is an error, and a missing clang-tidy or GoogleTest fails:
+# set in a build tree's cache before the README's command, or a preset's, runs there.
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 required="-DLISTA_LINT_REQUIRED=ON -DLISTA_GTEST_REQUIRED=ON"
 
@@ -57,7 +55,6 @@ needs_gtest() {
   [[ -f $LISTA_GTEST_URL ]] ||
     { echo "$(basename "$0") needs a copy of googletest-1.17.0.tar.gz in LISTA_GTEST_URL" >&2; exit 1; }
 }
-
 # needs PASS FILE...: stops this pass, in one line, when another pass has not made its outputs.
 needs() {
   local file
@@ -65,11 +62,10 @@ needs() {
     [[ -e $file ]] || { echo "$(basename "$0") needs $file, which bash .ci/$1 makes" >&2; exit 1; }
   done
 }
-
 # copy DIR: the sources, without build trees or .git, in DIR.
 copy() { mkdir -p "$1" && tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$1"; }
 
-# e2e_on PROGRAM [EMULATOR ARG...]: the end-to-end table, and the docs' sessions, against another
+# e2e_on PROGRAM [EMULATOR ARG...]: the end-to-end table and the docs' sessions against another
 # program than the tests' own: a Windows program's (*.exe) console cases, or the rest.
 e2e_on() {
   needs test build/test/lista_e2e
@@ -80,7 +76,7 @@ e2e_on() {
     timeout 60 build/test/lista_e2e "$1" tests/e2e.txt "$name" "${@:2}"
   done
   for doc in README.md lista.1 lista.pl.1; do
-    ((windows)) || timeout 60 build/test/lista_e2e "$1" "$doc" sesje "${@:2}" || (($? == 77))
+    ((windows)) || timeout 60 build/test/lista_e2e "$1" "$doc" sesje "${@:2}"
   done
 }
 

@@ -6,11 +6,15 @@
 //               another.
 //   cele        the README's table of machines, against cmake/cele.cmake.
 //   narzedzia   the README's optional tools, against what the build says to install for each.
+//   wersje CMAKE  cmake/release-date.cmake, as configure runs it, on debian/changelog with an
+//               entry on top: a rebuild's or a derivative's of project()'s version configures,
+//               another version or an unreadable signature line does not.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -298,19 +302,71 @@ void narzedzia() {
     }
 }
 
+// Each top entry, and whether configure must take it.
+void wersje(const std::string& cmake) {
+    std::smatch m;
+    const std::vector<std::string> lista = wiersze("CMakeLists.txt");
+    std::string wersja;
+    for (const std::string& w : lista) {
+        if (std::regex_search(w, m, std::regex("^project\\(lista VERSION ([^ ]+) "))) {
+            wersja = m[1];
+        }
+    }
+    std::ifstream strumien(zrodla / "debian/changelog");
+    const std::string zmiany{std::istreambuf_iterator<char>(strumien), {}};
+    const std::string podpis = " -- A B <a@example.org>  Fri, 11 Dec 2026 00:00:00 +0000";
+    const fs::path kopia = fs::temp_directory_path() / "lista_dokumenty.changelog";
+    for (const auto& [wpis, dobry] :
+         std::vector<std::pair<std::string, bool>>{{wersja + "+b1", true},
+                                                   {wersja + "+nmu1", true},
+                                                   {wersja + "~bpo12+1", true},
+                                                   {wersja + "+deb12u1", true},
+                                                   {wersja + "+rpi1", true},
+                                                   {wersja + "~ppa1", true},
+                                                   {wersja + "build1", true},
+                                                   {wersja + "ubuntu1", true},
+                                                   {"1:" + wersja + "-1", true},
+                                                   {wersja + "0", false},
+                                                   {wersja + ".1", false},
+                                                   {"9.9.9", false}}) {
+        for (const bool czytelny : {true, false}) {
+            std::ofstream(kopia) << "lista (" << wpis << ") unstable; urgency=medium\n\n  * x\n\n"
+                                 << (czytelny ? podpis
+                                              : std::regex_replace(podpis, std::regex(">  "), "> "))
+                                 << "\n\n"
+                                 << zmiany;
+            const std::string polecenie = "\"" + cmake + "\" -DLISTA_ZMIANY=\"" + kopia.string() +
+                                          "\" -DPROJECT_VERSION=" + wersja + " -P \"" +
+                                          (zrodla / "cmake/release-date.cmake").string() + "\"";
+            const bool wzial = std::system((polecenie + " >/dev/null 2>&1").c_str()) == 0;
+            if (wzial != (dobry && czytelny)) {
+                blad("cmake/release-date.cmake " + std::string(wzial ? "takes" : "refuses") +
+                     " a top entry of " + wpis +
+                     (czytelny ? "" : " with one space in its signature"));
+            }
+        }
+    }
+    fs::remove(kopia);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> argumenty(argv, std::next(argv, argc));
     const std::map<std::string, void (*)()> sprawdzenia{
         {"komunikaty", komunikaty}, {"cele", cele}, {"narzedzia", narzedzia}};
-    if (argumenty.size() != 3 || sprawdzenia.count(argumenty[2]) == 0) {
-        std::cerr << "usage: lista_dokumenty SOURCES komunikaty|cele|narzedzia\n";
+    if (argumenty.size() < 3 || (sprawdzenia.count(argumenty[2]) == 0 &&
+                                 (argumenty[2] != "wersje" || argumenty.size() != 4))) {
+        std::cerr << "usage: lista_dokumenty SOURCES komunikaty|cele|narzedzia|wersje CMAKE\n";
         return 2;
     }
     zrodla = argumenty[1];
     try {
-        sprawdzenia.at(argumenty[2])();
+        if (argumenty[2] == "wersje") {
+            wersje(argumenty[3]);
+        } else {
+            sprawdzenia.at(argumenty[2])();
+        }
     } catch (const std::exception& e) {
         blad(std::string("lista_dokumenty: ") + e.what());
     }
