@@ -29,57 +29,43 @@ archive_line() { echo "${readme_archive//'$(uname -m)'/$1}"; }
 # Each row: triple, Debian's name, uname -m, qemu, oldest Linux, oldest Debian; target TRIPLE
 # gives the rest of it. The triples are those cross-built, all but this machine's.
 version=$(sed -n 's/^project(lista VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
-targets=$(sed -n 's/^ *"\([a-z0-9_]*-linux-gnu[a-z]* [^"]*\)")\{0,1\}$/\1/p' cmake/cele.cmake | tr -s ' ')
+targets=$(sed -n 's/^ *"\([a-z0-9_]*-linux-gnu[a-z]* [^"]*\)")\{0,1\}$/\1/p' cmake/cele.cmake |
+  tr -s ' ')
 triples=$(cut -d' ' -f1 <<<"$targets" | grep -v '^x86_64-')
 target() { sed -n "s/^$1 //p" <<<"$targets"; }
-deb_of() { echo "lista_${version}_$1.deb"; }
-archive_of() { echo "lista-${version}-Linux-$1.tar.gz"; }
-deb=$(deb_of amd64) archive=$(archive_of x86_64) zip=lista-${version}-win64.zip
-cross_debs=() cross_archives=()
-for triple in $triples; do
-  read -r a m _ <<<"$(target "$triple")"
-  cross_debs+=("$(deb_of "$a")") cross_archives+=("$(archive_of "$m")")
-done
-
+deb=lista_${version}_amd64.deb zip=lista-$version-win64.zip
+archive=lista-$version-Linux-x86_64.tar.gz
 # In CI every warning and lint finding is an error, and a missing clang-tidy or GoogleTest fails:
 # set in a build tree's cache before the README's command, or a preset's, runs there.
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 required="-DLISTA_LINT_REQUIRED=ON -DLISTA_GTEST_REQUIRED=ON"
-
 # CI is offline: where the environment names no copy of GoogleTest's archive, ../shared's serves.
-if [[ -z ${LISTA_GTEST_URL:-} && -e ../shared/googletest-1.17.0.tar.gz ]]; then
+[[ -n ${LISTA_GTEST_URL:-} || ! -e ../shared/googletest-1.17.0.tar.gz ]] ||
   LISTA_GTEST_URL=$(realpath ../shared/googletest-1.17.0.tar.gz)
-fi
 export LISTA_GTEST_URL=${LISTA_GTEST_URL:-}
 needs_gtest() {
   [[ -f $LISTA_GTEST_URL ]] ||
-    { echo "$(basename "$0") needs a copy of googletest-1.17.0.tar.gz in LISTA_GTEST_URL" >&2; exit 1; }
+    { echo "${0##*/} needs LISTA_GTEST_URL: GoogleTest's archive" >&2; exit 1; }
 }
 # needs PASS FILE...: stops this pass, in one line, when another pass has not made its outputs.
 needs() {
-  local file
-  for file in "${@:2}"; do
-    [[ -e $file ]] || { echo "$(basename "$0") needs $file, which bash .ci/$1 makes" >&2; exit 1; }
-  done
+  for f in "${@:2}"; do [[ -e $f ]] || { echo "${0##*/} needs $f from .ci/$1" >&2; exit 1; }; done
 }
-# copy DIR: the sources, without build trees or .git, in DIR.
+# copy DIR: the sources, without build trees or .git.
 copy() { mkdir -p "$1" && tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$1"; }
-
-# e2e_on PROGRAM [EMULATOR ARG...]: the end-to-end table and the docs' sessions against another
-# program than the tests' own: a Windows program's (*.exe) console cases, or the rest.
+# e2e_on PROGRAM [EMULATOR ARG...]: the end-to-end table's cases against another program than the
+# tests' own (a Windows one's console cases, else the rest), and the docs' sessions but on Windows.
 e2e_on() {
   needs test build/test/lista_e2e
-  local name windows=0 doc
-  [[ $1 == *.exe ]] && windows=1
-  for name in $(awk -v w=$windows '/^== / { n[++k] = $2 } /^@ windows/ { s[n[k]] = 1 }
-      END { for (i = 1; i <= k; i++) if ((n[i] in s) == w) print n[i] }' tests/e2e.txt); do
-    timeout 60 build/test/lista_e2e "$1" tests/e2e.txt "$name" "${@:2}"
-  done
-  for doc in README.md lista.1 lista.pl.1; do
-    ((windows)) || timeout 60 build/test/lista_e2e "$1" "$doc" sesje "${@:2}"
+  local name w=0
+  [[ $1 == *.exe ]] && w=1
+  for name in $(awk -v w=$w '/^== / { n[++k] = $2 } /^@ windows/ { s[n[k]] = 1 }
+      END { for (i = 1; i <= k; i++) if ((n[i] in s) == w) print "tests/e2e.txt", n[i] }
+      END { if (!w) print "README.md sesje\nlista.1 sesje\nlista.pl.1 sesje" }' tests/e2e.txt |
+      tr ' ' :); do
+    timeout 60 build/test/lista_e2e "$1" "${name%:*}" "${name#*:}" "${@:2}"
   done
 }
-
 # A build made again, to show it reproducible: from a copy in another folder, its files dated 2001
 # (elsewhere DIR), by user nobody under umask 002, in another time zone and locale, with the clock
 # a day ahead (again CMD...).
