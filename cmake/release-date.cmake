@@ -1,5 +1,5 @@
 # The release's date, that of the top entry of debian/changelog, whose version must be project()'s,
-# as released or as a rebuild or a derivative marks it (1.1.0+b1, ~bpo12+1, ubuntu1, -1). Every
+# as released or as a rebuild or a derivative marks it (X.Y.Z+b1, ~bpo12+1, ubuntu1, -1). Every
 # date a build carries (the pages', the archives') is it, or SOURCE_DATE_EPOCH's where that is set
 # (dpkg-buildpackage sets it from the same entry), never the clock's, so that two builds of one
 # release give the same bytes. Sets LISTA_DATA, and SOURCE_DATE_EPOCH where it was not. Also runs
