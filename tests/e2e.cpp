@@ -323,20 +323,27 @@ void czytaj(int glowny, std::string& ekran) {
 }
 
 // Reads the screen until it shows `tekst` from its top (all of it and no more, where `caly`), for
-// at most `czas`; false at once when the screen can no longer become `calosc`, the whole screen
-// expected, since what a terminal shows only grows.
+// at most `czas`; false sooner where the screen can no longer become `calosc`, the whole screen
+// expected, for half a second: what a terminal shows only grows, but an echo may come in pieces.
 bool czekajNa(int glowny, std::string& ekran, const std::string& tekst, bool caly,
               std::chrono::milliseconds czas, const std::string& calosc) {
-    const auto termin = std::chrono::steady_clock::now() + czas;
+    const auto teraz = [] { return std::chrono::steady_clock::now(); };
+    const auto termin = teraz() + czas;
+    auto rozne = termin;  // since when the screen cannot match, if it cannot
     for (;;) {
-        std::string teraz = widok(ekran);
-        if (caly ? teraz == tekst : teraz.rfind(tekst, 0) == 0) {
+        std::string widac = widok(ekran);
+        if (caly ? widac == tekst : widac.rfind(tekst, 0) == 0) {
             return true;
         }
-        if (!teraz.empty()) {
-            teraz.pop_back();  // the last line may still be on its way
+        if (!widac.empty()) {
+            widac.pop_back();  // the last line may still be on its way
         }
-        if (calosc.rfind(teraz, 0) != 0 || std::chrono::steady_clock::now() >= termin) {
+        if (calosc.rfind(widac, 0) == 0) {
+            rozne = termin;
+        } else if (rozne == termin) {
+            rozne = teraz();
+        }
+        if (teraz() >= std::min(termin, rozne + std::chrono::milliseconds(500))) {
             return false;
         }
         czytaj(glowny, ekran);
