@@ -163,10 +163,10 @@ int uruchom(std::streambuf& wejscie, std::ostream& wyjscie, std::ostream& bledy)
         lista.dodaj(liczba1);
         lista.dodaj(liczba2);
         lista.dodaj(liczba3);
-        wyjscie << etykiety[0] << lista.rozmiar() << std::endl;
-        for (int i = 0; i < lista.rozmiar(); ++i) {
-            wyjscie << etykiety.at(static_cast<std::size_t>(i) + 1) << lista[i] << std::endl;
-        }
+        wyjscie << etykiety[0] << lista.rozmiar() << std::endl
+                << etykiety[1] << lista[0] << std::endl
+                << etykiety[2] << lista[1] << std::endl
+                << etykiety[3] << lista[2] << std::endl;
         if (!wyjscie) {
             return blad(bledy, Komunikat::zapis);
         }
