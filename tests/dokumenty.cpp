@@ -351,21 +351,26 @@ void wersje(const std::string& cmake) {
 
 }  // namespace
 
+// Each check called by name, not through a pointer: in ARM's Thumb code a function's address is
+// odd, which UndefinedBehaviorSanitizer takes for a misaligned reference.
 int main(int argc, char** argv) {
     const std::vector<std::string> argumenty(argv, std::next(argv, argc));
-    const std::map<std::string, void (*)()> sprawdzenia{
-        {"komunikaty", komunikaty}, {"cele", cele}, {"narzedzia", narzedzia}};
-    if (argumenty.size() < 3 || (sprawdzenia.count(argumenty[2]) == 0 &&
-                                 (argumenty[2] != "wersje" || argumenty.size() != 4))) {
+    const std::string co = argumenty.size() > 2 ? argumenty[2] : "";
+    if (argumenty.size() != (co == "wersje" ? 4U : 3U) ||
+        (co != "komunikaty" && co != "cele" && co != "narzedzia" && co != "wersje")) {
         std::cerr << "usage: lista_dokumenty SOURCES komunikaty|cele|narzedzia|wersje CMAKE\n";
         return 2;
     }
     zrodla = argumenty[1];
     try {
-        if (argumenty[2] == "wersje") {
-            wersje(argumenty[3]);
+        if (co == "komunikaty") {
+            komunikaty();
+        } else if (co == "cele") {
+            cele();
+        } else if (co == "narzedzia") {
+            narzedzia();
         } else {
-            sprawdzenia.at(argumenty[2])();
+            wersje(argumenty[3]);
         }
     } catch (const std::exception& e) {
         blad(std::string("lista_dokumenty: ") + e.what());
