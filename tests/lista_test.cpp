@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ios>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <stdexcept>
@@ -302,6 +303,10 @@ private:
     int awaria;
 };
 
+struct Zamknij {
+    void operator()(std::FILE* plik) const { static_cast<void>(std::fclose(plik)); }
+};
+
 // A reader that reads on from the same buffer after the run gets the rest of a file once, and
 // leaves the file at its end: from past 3 GiB (a sparse file), and whatever the give-back met.
 TEST(Wejscie, ReadingOnAfterTheRunGetsTheRestOnce) {
@@ -309,9 +314,9 @@ TEST(Wejscie, ReadingOnAfterTheRunGetsTheRestOnce) {
     constexpr off_t daleko = 3LL << 30;
     for (const auto& [od, awaria] :
          {std::pair<off_t, int>{0, -1}, {daleko, -1}, {0, EOVERFLOW}, {0, ESPIPE}}) {
-        std::FILE* plik = std::tmpfile();
+        const std::unique_ptr<std::FILE, Zamknij> plik(std::tmpfile());
         ASSERT_NE(plik, nullptr);
-        const int numer = ::fileno(plik);
+        const int numer = ::fileno(plik.get());
         ASSERT_EQ(::pwrite(numer, tekst.data(), tekst.size(), od),
                   static_cast<ssize_t>(tekst.size()));
         ASSERT_EQ(::lseek(numer, od, SEEK_SET), od);
@@ -322,7 +327,6 @@ TEST(Wejscie, ReadingOnAfterTheRunGetsTheRestOnce) {
         const std::string reszta(std::istreambuf_iterator<char>(&wejscie), {});
         EXPECT_EQ(reszta, "reszta\n") << "from " << od << ", the give-back failing with " << awaria;
         EXPECT_EQ(::lseek(numer, 0, SEEK_CUR), od + static_cast<off_t>(tekst.size()));
-        static_cast<void>(std::fclose(plik));
     }
 }
 #endif
