@@ -84,7 +84,7 @@ Wynik model(const std::string& tekst) {
         const std::size_t cyfry = i;
         long long modul = 0;
         while (i < tekst.size() && cyfra(tekst[i])) {
-            modul = std::min(modul * podstawa + (tekst[i] - '0'), poza);
+            modul = std::min((modul * podstawa) + (tekst[i] - '0'), poza);
             ++i;
         }
         const bool koniecSlowa = i == tekst.size() || separator(tekst[i]);
@@ -234,7 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     std::thread pisarz([&tekst, &losowe, gniazdo = gniazda[1]] {
         for (std::size_t od = 0; od < tekst.size();) {
             const std::size_t ile = std::min<std::size_t>(
-                tekst.size() - od, 1 + losowe() % (losowe() % 2 == 0 ? 16 : Wejscie::pojemnosc));
+                tekst.size() - od,
+                1 + (losowe() % ((losowe() % 2) == 0 ? 16 : Wejscie::pojemnosc)));
             if (::send(gniazdo, &tekst[od], ile, MSG_NOSIGNAL) != static_cast<ssize_t>(ile)) {
                 break;
             }

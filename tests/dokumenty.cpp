@@ -349,12 +349,9 @@ void wersje(const std::string& cmake) {
     fs::remove(kopia);
 }
 
-}  // namespace
-
 // Each check called by name, not through a pointer: in ARM's Thumb code a function's address is
 // odd, which UndefinedBehaviorSanitizer takes for a misaligned reference.
-int main(int argc, char** argv) {
-    const std::vector<std::string> argumenty(argv, std::next(argv, argc));
+int sprawdz(const std::vector<std::string>& argumenty) {
     const std::string co = argumenty.size() > 2 ? argumenty[2] : "";
     if (argumenty.size() != (co == "wersje" ? 4U : 3U) ||
         (co != "komunikaty" && co != "cele" && co != "narzedzia" && co != "wersje")) {
@@ -362,18 +359,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     zrodla = argumenty[1];
-    try {
-        if (co == "komunikaty") {
-            komunikaty();
-        } else if (co == "cele") {
-            cele();
-        } else if (co == "narzedzia") {
-            narzedzia();
-        } else {
-            wersje(argumenty[3]);
-        }
-    } catch (const std::exception& e) {
-        blad(std::string("lista_dokumenty: ") + e.what());
+    if (co == "komunikaty") {
+        komunikaty();
+    } else if (co == "cele") {
+        cele();
+    } else if (co == "narzedzia") {
+        narzedzia();
+    } else {
+        wersje(argumenty[3]);
     }
     return bledy == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return sprawdz(std::vector<std::string>(argv, std::next(argv, argc)));
+    } catch (const std::exception& e) {
+        std::cerr << "lista_dokumenty: " << e.what() << '\n';
+        return 2;
+    }
 }
