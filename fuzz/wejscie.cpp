@@ -42,6 +42,7 @@ constexpr std::array<std::string_view, 3> etykiety{"Pierwszy", "Drugi", "Trzeci"
 constexpr std::array<std::string_view, 3> mianowniki{"pierwsza", "druga", "trzecia"};
 constexpr std::array<std::string_view, 3> dopelniacze{"pierwszej", "drugiej", "trzeciej"};
 constexpr std::string_view separatory = " \t\n\v\f\r";
+constexpr std::array<std::string_view, 3> znaki{"", "+", "-"};
 constexpr std::size_t najwiecej = std::size_t{1} << 20;
 // The README's range, and a magnitude past it that long runs of digits stop growing at.
 constexpr long long najmniejsza = -2147483648LL;
@@ -157,8 +158,7 @@ std::string wejscie(Opis& opis) {
                 break;
             }
             case 2: {
-                const auto znak = opis.liczba(1) % 3;
-                tekst += znak == 0 ? "" : znak == 1 ? "+" : "-";
+                tekst += znaki.at(opis.liczba(1) % znaki.size());
                 tekst.append(opis.liczba(2), '0');
                 tekst += std::to_string(opis.liczba(sizeof(std::uint64_t)));
                 break;
