@@ -10,18 +10,16 @@
 #include <io.h>
 #else
 #include <poll.h>
+#include <sys/select.h>
 #include <unistd.h>
 #endif
 
-namespace {
-
-// One read: the count read, 0 at the end, or -1 with errno set.
-long czytaj(int deskryptor, char* dokad, unsigned ile) {
+long Wejscie::czytaj() {
 #ifdef _WIN32
-    return _read(deskryptor, dokad, ile);
+    return _read(deskryptor, bufor.data(), static_cast<unsigned>(bufor.size()));
 #else
     for (;;) {
-        const long przeczytano = ::read(deskryptor, dokad, ile);
+        const long przeczytano = ::read(deskryptor, bufor.data(), bufor.size());
         if (przeczytano >= 0) {
             return przeczytano;
         }
@@ -34,24 +32,47 @@ long czytaj(int deskryptor, char* dokad, unsigned ile) {
         // A parent left the input non-blocking: wait for data rather than take its absence for an
         // end or an error. A wait that fails is the read's failure: reading again would only meet
         // the same absence, and spin.
-        pollfd czekaj{deskryptor, POLLIN, 0};
-        int gotowe = 0;
-        while ((gotowe = ::poll(&czekaj, 1, -1)) < 0 && errno == EINTR) {
-        }
-        if (gotowe < 0) {
+        const int zdarzenia = odpytaj();
+        if (zdarzenia < 0) {
             return -1;
+        }
+        // macOS's poll() does not support devices: for a terminal it tells POLLNVAL at once, and
+        // waiting by it would spin. select() waits for them, but only below FD_SETSIZE.
+        if ((static_cast<unsigned>(zdarzenia) & POLLNVAL) != 0) {
+            if (deskryptor >= FD_SETSIZE) {
+                errno = EINVAL;
+                return -1;
+            }
+            fd_set zbior{};
+            int gotowe = 0;
+            do {
+                FD_ZERO(&zbior);
+                FD_SET(deskryptor, &zbior);
+            } while ((gotowe = ::select(deskryptor + 1, &zbior, nullptr, nullptr, nullptr)) < 0 &&
+                     errno == EINTR);
+            if (gotowe < 0) {
+                return -1;
+            }
         }
     }
 #endif
 }
 
-}  // namespace
+#ifndef _WIN32
+int Wejscie::odpytaj() {
+    pollfd czekaj{deskryptor, POLLIN, 0};
+    int gotowe = 0;
+    while ((gotowe = ::poll(&czekaj, 1, -1)) < 0 && errno == EINTR) {
+    }
+    return gotowe < 0 ? -1 : czekaj.revents;
+}
+#endif
 
 Wejscie::int_type Wejscie::underflow() {
     if (koniec) {
         return traits_type::eof();
     }
-    const long ile = czytaj(deskryptor, bufor.data(), static_cast<unsigned>(bufor.size()));
+    const long ile = czytaj();
     if (ile < 0) {
         throw std::ios_base::failure("read", std::error_code(errno, std::generic_category()));
     }

@@ -32,8 +32,16 @@ protected:
     // Moves the input's offset back by `ile` bytes: 0, or the system's reason it could not. A test
     // stands in for the system here, to fail it.
     virtual int cofnij(long long ile);
+#ifndef _WIN32
+    // Waits by poll() until the input can be read: what poll() tells of it, or -1 with errno set.
+    // A test stands in for the system here, to answer as macOS's poll() answers for a terminal.
+    virtual int odpytaj();
+#endif
 
 private:
+    // One read into the block: the count read, 0 at the end, or -1 with errno set.
+    long czytaj();
+
     int deskryptor;
     // The end, once read, stays: a terminal would otherwise wait for a second Ctrl+D.
     bool koniec = false;
