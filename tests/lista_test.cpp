@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <ios>
 #include <iterator>
 #include <memory>
@@ -13,6 +15,8 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +25,7 @@
 
 #ifdef __linux__
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -307,26 +312,69 @@ struct Zamknij {
     void operator()(std::FILE* plik) const { static_cast<void>(std::fclose(plik)); }
 };
 
-// A reader that reads on from the same buffer after the run gets the rest of a file once, and
-// leaves the file at its end: from past 3 GiB (a sparse file), and whatever the give-back met.
+// A reader that reads on from the same buffer after the run gets the rest once. The run leaves
+// the input just past what it took, "4 8 15 ", where it can seek back, however the give-back
+// fares: from past 3 GiB (a sparse file), failed by the seam, and from a pipe (offset -1).
 TEST(Wejscie, ReadingOnAfterTheRunGetsTheRestOnce) {
     const std::string tekst = "4 8 15 reszta\n";
     constexpr off_t daleko = 3LL << 30;
-    for (const auto& [od, awaria] :
-         {std::pair<off_t, int>{0, -1}, {daleko, -1}, {0, EOVERFLOW}, {0, ESPIPE}}) {
-        const std::unique_ptr<std::FILE, Zamknij> plik(std::tmpfile());
+    // Where the input starts, how the give-back fails (-1: it does not), where the run leaves it.
+    const std::array<std::tuple<off_t, int, off_t>, 5> wiersze{
+        {{0, -1, 7}, {daleko, -1, daleko + 7}, {0, EOVERFLOW, 7}, {0, ESPIPE, 14}, {-1, -1, -1}}};
+    for (const auto& [od, awaria, potem] : wiersze) {
+        std::array<int, 2> potok{-1, -1};
+        ASSERT_EQ(od < 0 ? ::pipe(potok.data()) : 0, 0);
+        const std::unique_ptr<std::FILE, Zamknij> plik(od < 0 ? ::fdopen(potok[0], "r")
+                                                              : std::tmpfile());
         ASSERT_NE(plik, nullptr);
         const int numer = ::fileno(plik.get());
-        ASSERT_EQ(::pwrite(numer, tekst.data(), tekst.size(), od),
+        ASSERT_EQ(od < 0 ? ::write(potok[1], tekst.data(), tekst.size())
+                         : ::pwrite(numer, tekst.data(), tekst.size(), od),
                   static_cast<ssize_t>(tekst.size()));
-        ASSERT_EQ(::lseek(numer, od, SEEK_SET), od);
+        ::close(potok[1]);  // a pipe's writer, where there is one: the reader meets its end
+        ASSERT_EQ(::lseek(numer, od, SEEK_SET), od);  // a pipe's -1
+        SCOPED_TRACE("from " + std::to_string(od) + ", failing with " + std::to_string(awaria));
         Wstrzykniete wejscie(numer, awaria);
         std::ostringstream wyjscie;
         std::ostringstream bledy;
         EXPECT_EQ(uruchom(wejscie, wyjscie, bledy), 0) << bledy.str();
+        EXPECT_EQ(::lseek(numer, 0, SEEK_CUR), potem);
         const std::string reszta(std::istreambuf_iterator<char>(&wejscie), {});
-        EXPECT_EQ(reszta, "reszta\n") << "from " << od << ", the give-back failing with " << awaria;
-        EXPECT_EQ(::lseek(numer, 0, SEEK_CUR), od + static_cast<off_t>(tekst.size()));
+        EXPECT_EQ(reszta, "reszta\n");
+        EXPECT_EQ(::lseek(numer, 0, SEEK_CUR), od < 0 ? od : od + 14);
     }
+}
+
+// macOS's poll() tells POLLNVAL for a terminal at once: the wait then takes select(), once, and
+// does not spin while the line is still to come.
+struct JakMacOS : Wejscie {
+    using Wejscie::Wejscie;
+    std::promise<void> czeka;
+    int pytania = 0;
+    int odpytaj() override {
+        if (pytania++ == 0) {
+            czeka.set_value();
+        }
+        return POLLNVAL;
+    }
+};
+
+TEST(Wejscie, WaitWherePollRefusesTheInputSelects) {
+    std::array<int, 2> potok{};
+    ASSERT_EQ(::pipe(potok.data()), 0);
+    ::fcntl(potok[0], F_SETFL, O_NONBLOCK);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+    JakMacOS wejscie(potok[0]);
+    std::thread pisarz([&potok, czeka = wejscie.czeka.get_future()] {
+        czeka.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_EQ(::write(potok[1], "4 8 15\n", 7), 7);
+    });
+    std::ostringstream wyjscie;
+    std::ostringstream bledy;
+    EXPECT_EQ(uruchom(wejscie, wyjscie, bledy), 0) << bledy.str();
+    pisarz.join();
+    EXPECT_EQ(wejscie.pytania, 1);
+    ::close(potok[0]);
+    ::close(potok[1]);
 }
 #endif
