@@ -16,6 +16,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -315,20 +316,16 @@ void wersje(const std::string& cmake) {
     std::ifstream strumien(zrodla / "debian/changelog");
     const std::string zmiany{std::istreambuf_iterator<char>(strumien), {}};
     const std::string podpis = " -- A B <a@example.org>  Fri, 11 Dec 2026 00:00:00 +0000";
-    const fs::path kopia = fs::temp_directory_path() / "lista_dokumenty.changelog";
-    for (const auto& [wpis, dobry] :
-         std::vector<std::pair<std::string, bool>>{{wersja + "+b1", true},
-                                                   {wersja + "+nmu1", true},
-                                                   {wersja + "~bpo12+1", true},
-                                                   {wersja + "+deb12u1", true},
-                                                   {wersja + "+rpi1", true},
-                                                   {wersja + "~ppa1", true},
-                                                   {wersja + "build1", true},
-                                                   {wersja + "ubuntu1", true},
-                                                   {"1:" + wersja + "-1", true},
-                                                   {wersja + "0", false},
-                                                   {wersja + ".1", false},
-                                                   {"9.9.9", false}}) {
+    const fs::path katalog =
+        fs::temp_directory_path() / ("lista_dokumenty." + std::to_string(std::random_device{}()));
+    fs::create_directories(katalog);  // this run's own: another suite may run beside this one
+    const fs::path kopia = katalog / "changelog";
+    const std::vector<std::pair<std::string, bool>> wpisy{
+        {wersja + "+b1", true},      {wersja + "+nmu1", true},   {wersja + "~bpo12+1", true},
+        {wersja + "+deb12u1", true}, {wersja + "+rpi1", true},   {wersja + "~ppa1", true},
+        {wersja + "build1", true},   {wersja + "ubuntu1", true}, {"1:" + wersja + "-1", true},
+        {wersja + "0", false},       {wersja + ".1", false},     {"9.9.9", false}};
+    for (const auto& [wpis, dobry] : wpisy) {
         for (const bool czytelny : {true, false}) {
             std::ofstream(kopia) << "lista (" << wpis << ") unstable; urgency=medium\n\n  * x\n\n"
                                  << (czytelny ? podpis
@@ -346,7 +343,7 @@ void wersje(const std::string& cmake) {
             }
         }
     }
-    fs::remove(kopia);
+    fs::remove_all(katalog);
 }
 
 // Each check called by name, not through a pointer: in ARM's Thumb code a function's address is
