@@ -88,39 +88,19 @@ constexpr int kodPominiecia = 77;  // what CTest is told to take for a skipped t
 
 // The escapes the table's input lines use: \n \t \r \v \f \\, \0 for NUL and \xHH for any byte.
 std::string odkoduj(std::string_view tekst) {
+    constexpr std::string_view litery = "ntrvf0";
+    constexpr std::string_view znaki{"\n\t\r\v\f\0", 6};
     std::string bajty;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         if (tekst[i] != '\\' || i + 1 == tekst.size()) {
             bajty += tekst[i];
-            continue;
-        }
-        const char znak = tekst[++i];
-        switch (znak) {
-            case 'n':
-                bajty += '\n';
-                break;
-            case 't':
-                bajty += '\t';
-                break;
-            case 'r':
-                bajty += '\r';
-                break;
-            case 'v':
-                bajty += '\v';
-                break;
-            case 'f':
-                bajty += '\f';
-                break;
-            case '0':
-                bajty += '\0';
-                break;
-            case 'x':
-                bajty += static_cast<char>(
-                    std::stoi(std::string(tekst.substr(i + 1, 2)), nullptr, szesnastkowa));
-                i += 2;
-                break;
-            default:
-                bajty += znak;
+        } else if (tekst[++i] == 'x') {
+            bajty += static_cast<char>(
+                std::stoi(std::string(tekst.substr(i + 1, 2)), nullptr, szesnastkowa));
+            i += 2;
+        } else {
+            const std::size_t ktora = litery.find(tekst[i]);
+            bajty += ktora == std::string_view::npos ? tekst[i] : znaki[ktora];
         }
     }
     return bajty;
