@@ -6,15 +6,21 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 umask 022  # the packages are built again under another umask, which must not matter
 export CMAKE_BUILD_PARALLEL_LEVEL=$(getconf _NPROCESSORS_ONLN)
 
-# code FILE START: each line of FILE's code blocks and backquoted table cells that begins START.
+# code FILE START [list]: the one line of FILE's code blocks and backquoted table cells that begins
+# START; with list, each such line. None, or a second where one is meant, fails naming the places.
 code() {
-  awk -v s="$2" '/^```/ { b = !b; next } b { if (index($0, s) == 1) { print; n++ } next }
-    /^\|/ { while (match($0, /`[^`]+`/)) { c = substr($0, RSTART + 1, RLENGTH - 2)
-      if (index(c, s) == 1) { print c; n++ }; $0 = substr($0, RSTART + RLENGTH) } }
-    END { exit !n }' "$1" || { echo "$1 shows no command that begins \"$2\"" >&2; exit 1; }
+  awk -v s="$2" -v list="${3:-}" '
+    function take(c) { if (index(c, s) == 1) { out[++n] = c; at[n] = FILENAME ":" FNR } }
+    /^```/ { b = !b; next } b { take($0); next }
+    /^\|/ { while (match($0, /`[^`]+`/)) {
+      take(substr($0, RSTART + 1, RLENGTH - 2)); $0 = substr($0, RSTART + RLENGTH) } }
+    END { if (!n || (n > 1 && !list)) {
+        print (n ? at[1] " and " at[2] " both begin" : FILENAME " shows no command that begins") \
+          " \"" s "\"" >"/dev/stderr"; exit 1 }
+      for (i = 1; i <= n; i++) print out[i] }' "$1"
 }
 readme_install=$(code README.md 'sudo apt-get update && ')
-readme_optional=$(code README.md 'sudo apt-get install ' | sed 's/^sudo apt-get install //' | xargs)
+readme_optional=$(code README.md 'sudo apt-get install ' list | cut -d' ' -f4- | xargs)
 readme_run=$(code README.md 'cmake --workflow --preset release')
 readme_test=$(code README.md 'cmake --workflow --preset test')
 readme_debian=$(code README.md 'sudo apt-get build-dep ' && code README.md 'dpkg-buildpackage ')
