@@ -21,7 +21,7 @@ unpacked() { (cd build/packages && sha256sum -c "$1.sha256") && rm -rf "$2" && m
 judge_deb() {
   local deb dir=build/z/deb-$1
   deb=lista_${version}_$1.deb
-  unpacked "$deb" "$dir" && dpkg-deb -x "build/packages/$deb" "$dir"
+  unpacked "$deb" "$dir"; dpkg-deb -x "build/packages/$deb" "$dir"
   is_for "$dir/usr/bin/lista" "$2" dynamically
   hardening-check --nofortify --nocfprotection "$dir/usr/bin/lista"
   [[ $(readelf --dyn-syms -W "$dir/usr/bin/lista" | grep -ow 'lseek\(64\)\?') == lseek64 ||
