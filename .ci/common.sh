@@ -59,6 +59,8 @@ needs() {
 }
 # copy DIR: the sources, without build trees or .git.
 copy() { mkdir -p "$1" && tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$1"; }
+# wine's prefix, under build/: wine refuses a HOME that another user owns, as in a hosted container.
+export WINEPREFIX=$PWD/build/wine
 # e2e_on PROGRAM [EMULATOR ARG...]: the end-to-end table's cases against another program than the
 # tests' own (a Windows one's console cases, else the rest), and the docs' sessions but on Windows.
 e2e_on() {
@@ -74,9 +76,9 @@ e2e_on() {
 }
 # A build made again, to show it reproducible: from a copy in another folder, its files dated 2001
 # (elsewhere DIR), by user nobody under umask 002, in another time zone and locale, with the clock
-# a day ahead (again CMD...).
+# a day ahead, with a wine prefix of its own (again CMD...).
 elsewhere() { find "$1" -exec touch -d '2001-02-03 04:05:06' {} + && chown -R nobody:nogroup "$1"; }
 again() {
   (umask 002 && setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$PWD" TZ=LINT-14 LC_ALL=C faketime -f +1d "$@")
+    env HOME="$PWD" WINEPREFIX="$PWD/build/wine" TZ=LINT-14 LC_ALL=C faketime -f +1d "$@")
 }

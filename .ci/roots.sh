@@ -2,9 +2,10 @@
 # mmdebstrap from the suite's mirror lines, without its security updates, whose indexes on this
 # machine's mirror do not match its Release file for some architectures, and which would give a
 # root of several architectures two versions of a library. Unstable's Release file is out of date.
+mirror=deb.debian.org
 debstrap() {
-  { echo "deb http://deb.debian.org/debian $2 main"
-    [[ $2 == unstable ]] || echo "deb http://deb.debian.org/debian $2-updates main"; } |
+  { echo "deb http://$mirror/debian $2 main"
+    [[ $2 == unstable ]] || echo "deb http://$mirror/debian $2-updates main"; } |
     mmdebstrap --variant="$1" --aptopt='Acquire::Check-Valid-Until "false"' \
       --aptopt='APT::Get::Assume-Yes "true"' "${@:4}" "$2" "$3" -
 }
