@@ -14,8 +14,8 @@ is_for() {
 # unpacked PACKAGE DIR: the package's checksum holds, and it is unpacked afresh into DIR.
 unpacked() { (cd build/packages && sha256sum -c "$1.sha256") && rm -rf "$2" && mkdir -p "$2"; }
 
-# judge_deb ARCH MACHINE [QEMU]: its program linked dynamically, hardened as Debian asks (fortify
-# finds nothing to guard here; Debian 12's start files lack the control-flow marking), with 64-bit
+# judge_deb ARCH MACHINE [QEMU]: its program linked dynamically, hardened as Debian asks (Debian
+# 12's start files lack the control-flow marking; fortify guards select()'s set), with 64-bit
 # file offsets, and run through every end-to-end case under qemu-user with the libraries it was
 # built with (build/debian/sysroot).
 judge_deb() {
@@ -23,7 +23,7 @@ judge_deb() {
   deb=lista_${version}_$1.deb
   unpacked "$deb" "$dir"; dpkg-deb -x "build/packages/$deb" "$dir"
   is_for "$dir/usr/bin/lista" "$2" dynamically
-  hardening-check --nofortify --nocfprotection "$dir/usr/bin/lista"
+  hardening-check --nocfprotection "$dir/usr/bin/lista"
   [[ $(readelf --dyn-syms -W "$dir/usr/bin/lista" | grep -ow 'lseek\(64\)\?') == lseek64 ||
     $(file -b "$dir/usr/bin/lista") == *64-bit* ]] || { echo "$deb: 32-bit offsets" >&2; exit 1; }
   [[ -z ${3:-} ]] || e2e_on "$dir/usr/bin/lista" "qemu-$3" -L build/debian/sysroot
