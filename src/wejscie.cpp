@@ -43,15 +43,14 @@ long Wejscie::czytaj() {
                 errno = EINVAL;
                 return -1;
             }
-            fd_set zbior{};
-            int gotowe = 0;
-            do {
+            for (int gotowe = -1; gotowe < 0;) {
+                fd_set zbior{};
                 FD_ZERO(&zbior);
                 FD_SET(deskryptor, &zbior);
-            } while ((gotowe = ::select(deskryptor + 1, &zbior, nullptr, nullptr, nullptr)) < 0 &&
-                     errno == EINTR);
-            if (gotowe < 0) {
-                return -1;
+                gotowe = ::select(deskryptor + 1, &zbior, nullptr, nullptr, nullptr);
+                if (gotowe < 0 && errno != EINTR) {
+                    return -1;
+                }
             }
         }
     }
