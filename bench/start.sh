@@ -23,8 +23,10 @@ wejscie() {
   esac
 }
 
+valgrind=$(command -v valgrind)  # each program runs with no environment, which start-up reads
 instrukcje() {
-  wejscie "$2" | valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+  wejscie "$2" | env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 \
+    >/dev/null |
     sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p'
 }
 
